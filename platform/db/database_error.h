@@ -5,7 +5,13 @@
 
 namespace orvo::db {
 
-// A failed database call: the driver's message and the statement as it was sent.
+// The text with every password it holds masked: a libpq key=value "password=...", the
+// password of a connection URI ("postgresql://user:secret@host"), a PGPASSWORD setting. What
+// names a connection passes through this before it is shown or logged.
+QString HidePasswords(const QString& text);
+
+// A failed database call: the driver's message and the statement as it was sent, passwords
+// masked in both.
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const QString& driverMessage, const QString& statement);

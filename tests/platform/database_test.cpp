@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <functional>
 #include <thread>
 
 #include "platform/db/recordset.h"
+#include "platform/db/sql_text.h"
 #include "platform/schema/schema.h"
 #include "tests/support/test_database.h"
 
@@ -18,14 +20,13 @@ using schema::ColumnType;
 
 schema::Catalog TestCatalog() {
     schema::Catalog catalog;
-    catalog.Add(
-        {QStringLiteral("InsCoTable"),
-         {{QStringLiteral("InsCoInd"), ColumnType::Long, 0, true, true, {}},
-          {QStringLiteral("InsCoNam"), ColumnType::Text, 50},
-          {QStringLiteral("InsCoCit"), ColumnType::Text, 30},
-          {QStringLiteral("InsCoFla"), ColumnType::Boolean, 0, false, false, QStringLiteral("0")},
-          {QStringLiteral("InsCoDat"), ColumnType::Date}},
-         {{QStringLiteral("InsCoNam")}}});
+    catalog.Add({QStringLiteral("InsCoTable"),
+                 {{QStringLiteral("InsCoInd"), ColumnType::Long, 0, true, true, {}},
+                  {QStringLiteral("InsCoNam"), ColumnType::Text, 50},
+                  {QStringLiteral("InsCoCit"), ColumnType::Text, 30},
+                  schema::Flag(QStringLiteral("InsCoFla")),
+                  {QStringLiteral("InsCoDat"), ColumnType::Date}},
+                 {{QStringLiteral("InsCoNam")}}});
     return catalog;
 }
 
@@ -153,6 +154,22 @@ TEST_P(DatabaseTest, ApostrophesAndDatesRoundTrip) {
               1);
 }
 
+// Quoted text comes back exactly as it went, whatever it holds; an empty one is a null.
+TEST_P(DatabaseTest, QuotedTextRoundTrips) {
+    const QStringList texts = {u"O'Brien's"_qs, u"back\\slash \\' and ''"_qs,
+                               u"Peña; DROP TABLE x --"_qs, u"tab\there"_qs, u"%_*?"_qs};
+    for (const QString& text : texts) {
+        db().Execute("INSERT INTO InsCoTable (InsCoNam, InsCoCit) VALUES (" + db::QuoteText(text) +
+                     ", " + db::TextOrNull(QString()) + ")");
+        db::Recordset rs(db(), "SELECT InsCoNam, InsCoCit FROM InsCoTable WHERE InsCoNam = " +
+                                   db::QuoteText(text));
+        ASSERT_FALSE(rs.IsEmpty()) << text.toStdString();
+        EXPECT_EQ(rs.Text(0), text);
+        EXPECT_TRUE(rs.IsNull(1));
+    }
+    EXPECT_EQ(db::TextOrNull("a'b"), "'a''b'");
+}
+
 TEST_P(DatabaseTest, InsertWithIdentityAnswersThisInsertsKeyInBothForms) {
     const qint64 first = db().InsertWithIdentity("INSERT INTO InsCoTable (InsCoNam) VALUES ('A')");
     const qint64 second = db().InsertWithIdentity(
@@ -225,6 +242,27 @@ TEST_P(DatabaseTest, ErrorsCarryTheStatementAndLeaveTheConnectionUsable) {
     EXPECT_THROW(db::Recordset(db(), "SELECT nothing FROM InsCoTable"), db::DatabaseError);
     db().Execute("INSERT INTO InsCoTable (InsCoNam) VALUES ('after')");
     EXPECT_EQ(db::ReadScalar(db(), "SELECT count(*) FROM InsCoTable").toInt(), 1);
+}
+
+// Every subsystem declares its columns through the same helpers: a number or a flag that an
+// insert leaves out reads 0, and a flag is a small integer the statements compare with 0 and 1.
+TEST_P(DatabaseTest, DeclaredNumbersAndFlagsReadZeroWhenLeftOut) {
+    schema::Catalog catalog;
+    catalog.Add({QStringLiteral("LinkTable"),
+                 {schema::Identity("LnkID"), schema::Long("LnkEmpID"), schema::Flag("LnkFla"),
+                  schema::Text("LnkWho", 25), schema::Currency("LnkFee")}});
+    schema::Apply(db(), catalog);
+    EXPECT_TRUE(schema::CreateTableStatements(*catalog.Find("LinkTable"), GetParam())
+                    .join(' ')
+                    .contains("LnkFla SMALLINT DEFAULT 0"));
+    const qint64 id = db().InsertWithIdentity("INSERT INTO LinkTable (LnkWho) VALUES ('x')");
+    db::Recordset rs(db(), QStringLiteral("SELECT LnkEmpID, LnkFla FROM LinkTable WHERE LnkID=%1 "
+                                          "AND LnkFla=0 AND LnkEmpID=0")
+                               .arg(id));
+    ASSERT_FALSE(rs.IsEmpty());
+    EXPECT_FALSE(rs.IsNull(0));
+    db().Execute("UPDATE LinkTable SET LnkFla=TRUE");
+    EXPECT_EQ(db::ReadScalar(db(), "SELECT LnkFla FROM LinkTable").toInt(), 1);
 }
 
 TEST_P(DatabaseTest, TransactionRollsBackUnlessCommitted) {
@@ -306,6 +344,45 @@ TEST_P(DatabaseTest, SyncIdentitiesMovesPastKeysWrittenAroundTheTriggerAndSkipsM
     EXPECT_EQ(db().InsertWithIdentity("INSERT INTO InsCoTable (InsCoNam) VALUES ('next')"), 6704);
 }
 
+// No call sends a second statement hidden in a text, however the engine would read it.
+TEST_P(DatabaseTest, NoCallRunsASecondStatement) {
+    db().Execute("CREATE TABLE Victim (x INTEGER)");
+    const QString drop = QStringLiteral("DROP TABLE Victim");
+    const std::vector<std::function<void(const QString&)>> calls = {
+        [&](const QString& sql) { db().Execute(sql); },
+        [&](const QString& sql) { db().ExecuteOneRow(sql); },
+        [&](const QString& sql) { db::Recordset rs(db(), sql); },
+        [&](const QString& sql) { db::ReadScalar(db(), sql); },
+        [&](const QString& sql) {
+            db().InsertWithIdentity("INSERT INTO InsCoTable (InsCoNam) VALUES ('a'); " + sql);
+        },
+    };
+    for (const auto& call : calls)
+        EXPECT_THROW(call("SELECT 1; " + drop), db::DatabaseError);
+    // Texts that one reader takes for one statement and the server for two.
+    const QStringList hidden = {
+        "SELECT E'\\''; " + drop + "; --'",
+        "SELECT 1 -- a note\r; " + drop,
+        "SELECT 1 /* a /* nested */ note */; " + drop,
+        "UPDATE InsCoTable SET InsCoNam = 'x' WHERE InsCoInd = $$1$$; " + drop,
+    };
+    for (const QString& sql : hidden) {
+        for (const auto& call : calls) {
+            try {
+                call(sql);
+            } catch (const db::DatabaseError&) {
+            }
+        }
+    }
+    EXPECT_EQ(db::ReadScalar(db(), "SELECT count(*) FROM Victim").toInt(), 0);
+    // One statement with its ';', and the server's batch for a key, still run.
+    EXPECT_EQ(db::ReadScalar(db(), "SELECT 7;").toInt(), 7);
+    EXPECT_GT(
+        db().InsertWithIdentity(
+            "SET NOCOUNT ON; INSERT INTO InsCoTable (InsCoNam) VALUES ('b'); SELECT @@IDENTITY"),
+        0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, testing::ValuesIn(test::AllEngines()),
                          test::EngineParamName());
 
@@ -314,6 +391,34 @@ TEST(DatabaseOpen, BadServerIsADatabaseError) {
     options.engine = Engine::Postgres;
     options.pgConnInfo = "host=/nonexistent-folder dbname=none user=none connect_timeout=2";
     EXPECT_THROW(db::Connection::Open(options), db::DatabaseError);
+}
+
+// A connection's password is never part of what an error shows or the log keeps.
+TEST(DatabaseOpen, PasswordsAreMaskedInErrorsAndTheLog) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    for (const QString& conninfo :
+         {u"host=/nonexistent-folder dbname=none user=u password=Secr3t connect_timeout=2"_qs,
+          u"host=/nonexistent-folder password = 'Secr3t \\' x' dbname=none"_qs}) {
+        db::ConnectionOptions options;
+        options.engine = Engine::Postgres;
+        options.pgConnInfo = conninfo;
+        try {
+            db::Connection::Open(options);
+            ADD_FAILURE() << "opened";
+        } catch (const db::DatabaseError& error) {
+            const QString shown = error.describe() + QString::fromUtf8(error.what()) +
+                                  error.statement() + error.driverMessage();
+            EXPECT_FALSE(shown.contains("Secr3t")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains("nonexistent-folder"));
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(logged.join('\n').contains("Secr3t"));
+    EXPECT_EQ(db::HidePasswords("postgresql://bob:Secr3t@db.example/orvo PGPASSWORD=Secr3t"),
+              "postgresql://bob:*****@db.example/orvo PGPASSWORD=*****");
 }
 
 TEST(SchemaDdl, EngineTypes) {
