@@ -3,7 +3,12 @@
 #include <QString>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace orvo::db {
+
+// What a driver's error says, the engine's own words first.
+QString DriverMessage(const QSqlError& error);
 
 // The text with every password it holds masked: a libpq key=value "password=...", the
 // password of a connection URI ("postgresql://user:secret@host"), a PGPASSWORD setting. What
